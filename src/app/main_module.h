@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/program_state.h"
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "platform/process.h"
+#include "settings/ini.h"
+#include "settings/settings_files.h"
+
+namespace quovix {
+
+// The shared module of the program: its state and the platform the procedures act on.
+// Tests build one fresh per run, with platform doubles.
+struct MainModule {
+  MainModule(const platform::Clock& clock, platform::Folders& folders, platform::Process& process)
+      : clock(clock), folders(folders), process(process), files(folders.programFolder()) {}
+
+  // Reads a key of options.dat.
+  QString Option(const QString& section, const QString& key, const QString& defaultValue) const {
+    return ReadIni(files.options(), section, key, defaultValue);
+  }
+
+  ProgramState state;
+  const platform::Clock& clock;
+  platform::Folders& folders;
+  platform::Process& process;
+  const SettingsFiles files;
+};
+
+}  // namespace quovix
