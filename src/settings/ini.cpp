@@ -158,8 +158,10 @@ void WriteIni(const QString& file, const QString& section, const QString& key, c
   }
 
   QSaveFile saver(file);
-  if (!saver.open(QIODevice::WriteOnly)) return;
-  if (saver.write(out) != out.size()) {
+  // Unbuffered, so that a short write (full disk) shows here; a buffered one would only fail
+  // while closing, and Qt 6.4 would still put the cut file in place.
+  if (!saver.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+  if (saver.write(out) != out.size() || saver.error() != QFileDevice::NoError) {
     saver.cancelWriting();
     return;
   }
