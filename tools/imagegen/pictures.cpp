@@ -177,8 +177,8 @@ void PaintRatingBar(QPainter& painter) {
   lacquer.setColorAt(1.00, QColor(0xd8, 0x30, 0x22));
   painter.fillRect(whole, lacquer);
   QLinearGradient gloss(0, 1, 0, 20);
-  gloss.setColorAt(0.0, QColor(255, 255, 255, 110));
-  gloss.setColorAt(1.0, QColor(255, 255, 255, 18));
+  gloss.setColorAt(0.0, QColor(255, 230, 225, 85));
+  gloss.setColorAt(1.0, QColor(255, 255, 255, 14));
   painter.fillRect(QRectF(0, 1, 581, 19.5), gloss);
   painter.fillRect(QRectF(0, 0, 581, 1), QColor(0xff, 0xa0, 0x90));
   painter.fillRect(QRectF(0, 41, 581, 1), QColor(0x3a, 0x00, 0x02));
@@ -198,10 +198,10 @@ void PaintRatingPanel(QPainter& painter) {
   painter.save();
   PrepareSmooth(painter);
   QLinearGradient body(0, 0, 0, 75);
-  body.setColorAt(0.0, QColor(0x18, 0x19, 0x1c));
-  body.setColorAt(1.0, QColor(0x0a, 0x0b, 0x0d));
+  body.setColorAt(0.0, QColor(0x0e, 0x0f, 0x11));
+  body.setColorAt(1.0, QColor(0x07, 0x07, 0x08));
   painter.fillRect(whole, body);
-  DarkenAround(painter, QPointF(578.5, 13.5), 26, 0.3);  // the panel's own close button sits here
+  DarkenAround(painter, QPointF(578.5, 13.5), 40, 0.35);  // the panel's own black-backed close button sits here
   // Gloss over the caption strip and a lit top edge, both fading out before the close button.
   PaintFaded(painter, QRectF(0, 0, 591, 27), SideFade(20, 170, 421, 545), [](QPainter& layer) {
     QLinearGradient gloss(0, 0, 0, 27);
@@ -298,35 +298,49 @@ void PaintRedStreaks(QPainter& painter, const QRectF& whole) {
   painter.restore();
 }
 
+// An irregular round blot: a closed curve through points at wobbling distances from the centre.
+QPainterPath BlotPath(QPointF centre, qreal radius, QRandomGenerator& random) {
+  constexpr int kPoints = 12;
+  QPointF points[kPoints];
+  for (int k = 0; k < kPoints; ++k) {
+    const qreal angle = 2 * M_PI * (k + 0.3 * random.generateDouble()) / kPoints;
+    const qreal reach = radius * (0.62 + 0.6 * random.generateDouble());
+    points[k] = centre + QPointF(reach * qCos(angle), reach * qSin(angle));
+  }
+  QPainterPath path;
+  path.moveTo((points[kPoints - 1] + points[0]) / 2);
+  for (int k = 0; k < kPoints; ++k) path.quadTo(points[k], (points[k] + points[(k + 1) % kPoints]) / 2);
+  path.closeSubpath();
+  return path;
+}
+
 void PaintGreySplotches(QPainter& painter, const QRectF& whole) {
   QRandomGenerator random(17);  // fixed seed: redrawing gives the same splotches
   const auto uniform = [&random](qreal low, qreal high) { return low + (high - low) * random.generateDouble(); };
   painter.save();
   painter.setPen(Qt::NoPen);
-  for (int splotch = 0; splotch < 70; ++splotch) {
-    const QPointF centre(uniform(-20, whole.width() + 20), uniform(-15, whole.height() + 15));
-    const qreal radius = splotch < 14 ? uniform(30, 60) : uniform(5, 26);
-    const qreal lightness = uniform(0.22, 0.5);
-    const QColor grey = QColor::fromHslF(0.6, 0.05, lightness, uniform(0.25, 0.6));
-    // Each splotch is a few overlapping soft blobs, so its edge is ragged rather than round.
-    const int blobs = 2 + int(random.bounded(4));
-    for (int blob = 0; blob < blobs; ++blob) {
-      const QPointF at = centre + QPointF(uniform(-0.6, 0.6) * radius, uniform(-0.4, 0.4) * radius);
-      const qreal size = radius * uniform(0.45, 0.9);
-      QRadialGradient soft(at, size);
-      QColor edge = grey;
-      edge.setAlpha(0);
-      soft.setColorAt(0.0, grey);
-      soft.setColorAt(0.55, grey);
-      soft.setColorAt(1.0, edge);
-      painter.save();
-      painter.translate(at);
-      painter.rotate(uniform(0, 180));
-      painter.scale(1.0, uniform(0.5, 1.0));
-      painter.translate(-at);
-      painter.setBrush(soft);
+  for (int splotch = 0; splotch < 44; ++splotch) {
+    const QPointF centre(uniform(-10, whole.width() + 10), uniform(-10, whole.height() + 10));
+    const qreal radius = splotch < 12 ? uniform(16, 38) : uniform(4, 13);
+    const QColor grey = QColor::fromHslF(0.6, 0.04, uniform(0.26, 0.5), uniform(0.35, 0.7));
+    const QPainterPath blot = BlotPath(centre, radius, random);
+    // A faint wider halo first, as paint soaking into the surface, then the blot with a lit centre.
+    QColor halo = grey;
+    halo.setAlphaF(grey.alphaF() * 0.18);
+    painter.strokePath(blot, QPen(halo, radius * 0.35, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QRadialGradient body(centre - QPointF(radius * 0.25, radius * 0.3), radius * 1.2);
+    body.setColorAt(0.0, grey.lighter(115));
+    body.setColorAt(1.0, grey.darker(125));
+    painter.fillPath(blot, body);
+    // Spatter thrown off the blot.
+    const int drops = int(random.bounded(3, 9));
+    for (int drop = 0; drop < drops; ++drop) {
+      const qreal angle = uniform(0, 2 * M_PI);
+      const qreal distance = radius * uniform(1.15, 2.0);
+      const QPointF at = centre + QPointF(distance * qCos(angle), distance * qSin(angle));
+      painter.setBrush(grey);
+      const qreal size = uniform(0.5, qMax(0.8, radius * 0.12));
       painter.drawEllipse(at, size, size);
-      painter.restore();
     }
   }
   painter.restore();
