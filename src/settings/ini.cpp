@@ -64,10 +64,12 @@ std::vector<Line> splitLines(QByteArrayView content) {
 }
 
 std::optional<QByteArray> readWhole(const QString& file) {
+  // Only a regular file: opening a FIFO of that name would wait for a writer for ever.
+  if (!QFileInfo(file).isFile()) return std::nullopt;
   QFile f(file);
   if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
   if (f.size() > kMaxFileBytes) return std::nullopt;
-  return f.read(kMaxFileBytes);
+  return f.readAll();
 }
 
 // Where a key lives in a file: the index of its section header and of its line.
