@@ -1,6 +1,7 @@
 #include "cleaning/clean_run.h"
 
 #include "app/main_module.h"
+#include "cleaning/folder_sweep.h"
 
 namespace quovix {
 
@@ -13,7 +14,10 @@ void RunClean(MainModule& m) {
   if (m.state.AutoStart && m.Option(QStringLiteral("autoload"), QStringLiteral("cleanenabled"), QStringLiteral("True")) ==
                                QLatin1String("False"))
     return;
-  // The sweep itself comes with the folder sweep.
+  // Each sweep ends with the files directly inside both folders, so when both exist their
+  // top levels are swept twice; the second pass only finds what the first had to leave.
+  if (!m.state.TempFolder.isEmpty()) CleanFolderTree(m, m.state.TempFolder + u'/');
+  if (!m.state.WindowsTempFolder.isEmpty()) CleanFolderTree(m, m.state.WindowsTempFolder + u'/');
 }
 
 }  // namespace quovix
