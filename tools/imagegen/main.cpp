@@ -14,10 +14,15 @@
 
 namespace {
 
-// Every letter the pictures spell, so that a font without Cyrillic is caught before drawing with it.
-constexpr char16_t kLettersUsed[] =
-    u"QUOVIXМЕНЮРейтингчистки:Идетзагрузка.Проверкаобновлений"
-    u"СгодняТкущаяЗавсеврмОсбжлУфй0123456789,";
+// Everything the pictures spell, so that a font without Cyrillic is caught before drawing with it.
+constexpr const char16_t* kLettering[] = {
+    u"QUOVIX",          u"МЕНЮ",
+    u"Рейтинг чистки:", u"Идет загрузка...",
+    u"Идет чистка...",  u"Проверка обновлений...",
+    u"Сегодня:",        u"Текущая чистка:",
+    u"За все время:",   u"Освобождено 0123456789, МБ",
+    u"Удалено файлов",
+};
 
 void Complain(const QString& message) { std::fprintf(stderr, "quovix_imagegen: %s\n", qPrintable(message)); }
 
@@ -36,10 +41,12 @@ bool FontsAvailable() {
   }
   for (bool italic : {false, true}) {
     const QFontMetricsF metrics(imagegen::SansFont(16, true, italic));
-    for (const QChar letter : QString::fromUtf16(kLettersUsed)) {
-      if (!metrics.inFont(letter)) {
-        Complain(QStringLiteral("the font \"%1\" lacks the letter %2").arg(family, letter));
-        return false;
+    for (const char16_t* text : kLettering) {
+      for (const QChar letter : QString::fromUtf16(text)) {
+        if (!metrics.inFont(letter)) {
+          Complain(QStringLiteral("the font \"%1\" lacks the letter %2").arg(family, letter));
+          return false;
+        }
       }
     }
   }

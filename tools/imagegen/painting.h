@@ -1,4 +1,4 @@
-// Drawing helpers shared by the pictures: chrome and outlined lettering, bevelled stars, gloss.
+// Drawing pieces shared by the pictures: chrome and outlined lettering, bevelled stars, gloss.
 #pragma once
 
 #include <QColor>

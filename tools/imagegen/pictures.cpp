@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <QRandomGenerator>
-#include <QStringList>
 #include <QtMath>
 #include <array>
 #include <functional>
