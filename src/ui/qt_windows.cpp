@@ -1,24 +1,59 @@
 #include "ui/qt_windows.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QScreen>
+#include <QWindow>
+
 #include "app/main_module.h"
+#include "ui/frm_about.h"
 #include "ui/frm_cleaner.h"
+#include "ui/frm_options.h"
 #include "ui/frm_rewards.h"
 #include "ui/frm_splash.h"
+#include "ui/frm_stat.h"
+#include "ui/skin_button.h"
 
 namespace quovix {
+
+namespace {
+
+// Faces of the skinned push buttons in the picture store.
+constexpr int kButtonFace = 1;
+constexpr int kButtonFacePressed = 2;
+
+// How long the start-up waits for the window system to put the splash on screen.
+constexpr int kSplashExposeWaitMs = 500;
+
+void CentreOnScreen(QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen) return;
+  QRect frame = window.frameGeometry();
+  frame.moveCenter(screen->geometry().center());
+  window.move(frame.topLeft());
+}
+
+}  // namespace
 
 QtWindows::QtWindows(MainModule& m) : m_(m) {}
 QtWindows::~QtWindows() = default;
 
 frmCleaner& QtWindows::Cleaner() {
-  if (!cleaner_) cleaner_ = std::make_unique<frmCleaner>(m_);
+  if (!cleaner_) {
+    cleaner_ = std::make_unique<frmCleaner>(m_);
+    QObject::connect(cleaner_.get(), &frmCleaner::PopupMenuRequested, cleaner_.get(), [this](const QPoint& pos) {
+      // The menu belongs to the settings dialog; an empty menu has nothing to show.
+      QMenu* menu = Options().mMain;
+      if (!menu->isEmpty()) menu->popup(pos);
+    });
+  }
   return *cleaner_;
 }
 
 frmSplash& QtWindows::Splash() {
   // The splash takes its pictures from the main window's store, so the main window comes first.
-  Cleaner();
-  if (!splash_) splash_ = std::make_unique<frmSplash>();
+  frmCleaner& cleaner = Cleaner();
+  if (!splash_) splash_ = std::make_unique<frmSplash>(cleaner.ImageList1());
   return *splash_;
 }
 
@@ -32,11 +67,33 @@ frmNewSkin& QtWindows::NewSkin() {
   return *newSkin_;
 }
 
+frmOptions& QtWindows::Options() {
+  if (!options_) options_ = std::make_unique<frmOptions>();
+  return *options_;
+}
+
+frmStat& QtWindows::Stat() {
+  if (!stat_) stat_ = std::make_unique<frmStat>();
+  return *stat_;
+}
+
+frmAbout& QtWindows::About() {
+  if (!about_) about_ = std::make_unique<frmAbout>();
+  return *about_;
+}
+
 bool QtWindows::SplashVisible() { return Splash().isVisible(); }
 
 void QtWindows::ShowSplash() {
   frmSplash& splash = Splash();
+  CentreOnScreen(splash);
   splash.show();
+  // The start-up goes on without the event loop; let the window system map the splash first
+  // so that it is on screen during the clean, not only afterwards.
+  const QDeadlineTimer deadline(kSplashExposeWaitMs);
+  while (splash.windowHandle() && !splash.windowHandle()->isExposed() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  }
   splash.repaint();
 }
 
@@ -50,13 +107,33 @@ void QtWindows::SetNewLevelText(const QString& experienceLine, const QString& le
 
 void QtWindows::ShowNewLevelModal() { NewLevel().exec(); }
 void QtWindows::SetNewSkinName(const QString& name) { NewSkin().Label1->setText(name); }
-void QtWindows::SetNewSkinPreview(int /*image*/) { NewSkin(); }
+void QtWindows::SetNewSkinPreview(int image) { NewSkin().PicSkin->setPixmap(Cleaner().ImageList1().Picture(image)); }
 void QtWindows::ShowNewSkinModal() { NewSkin().exec(); }
-void QtWindows::DrawRateBar() { Cleaner(); }
-void QtWindows::DrawExpBar() { Cleaner(); }
-void QtWindows::SkinButtons() {}
+void QtWindows::DrawRateBar() { Cleaner().DrawRateBar(); }
+void QtWindows::DrawExpBar() { Cleaner().DrawExpBar(); }
+
+void QtWindows::SkinButtons() {
+  const QPixmap face = Cleaner().ImageList1().Picture(kButtonFace);
+  const QPixmap pressed = Cleaner().ImageList1().Picture(kButtonFacePressed);
+  for (SkinButton* button : {Options().okButton, Options().cancelButton, Stat().okButton, About().okButton}) {
+    button->setPicStd(face);
+    button->setPicDown(pressed);
+  }
+}
+
 void QtWindows::ShowCleanInfo() { Cleaner().ShowCleanInfo(); }
-void QtWindows::ShowMain() { Cleaner().show(); }
+
+void QtWindows::ShowMain() {
+  frmCleaner& cleaner = Cleaner();
+  if (!mainShown_) {
+    cleaner.CentreOnScreen();
+    mainShown_ = true;
+  }
+  cleaner.show();
+  cleaner.raise();
+  cleaner.activateWindow();
+}
+
 void QtWindows::PlayExpBar() { Cleaner().PlayExpBar(); }
 
 }  // namespace quovix

@@ -11,6 +11,9 @@ class frmCleaner;
 class frmSplash;
 class frmNew;
 class frmNewSkin;
+class frmOptions;
+class frmStat;
+class frmAbout;
 
 // The program's windows. Each is created on its first use, which runs its set-up, and lives
 // until the program ends; closing a window only hides it.
@@ -39,6 +42,9 @@ class QtWindows final : public Windows {
   frmSplash& Splash();
   frmNew& NewLevel();
   frmNewSkin& NewSkin();
+  frmOptions& Options();
+  frmStat& Stat();
+  frmAbout& About();
 
  private:
   MainModule& m_;
@@ -46,6 +52,10 @@ class QtWindows final : public Windows {
   std::unique_ptr<frmSplash> splash_;
   std::unique_ptr<frmNew> newLevel_;
   std::unique_ptr<frmNewSkin> newSkin_;
+  std::unique_ptr<frmOptions> options_;
+  std::unique_ptr<frmStat> stat_;
+  std::unique_ptr<frmAbout> about_;
+  bool mainShown_ = false;
 };
 
 }  // namespace quovix
