@@ -246,7 +246,8 @@ void frmCleaner::SetImage(PictureBox* box, int image) { box->SetPicture(images_.
 
 void frmCleaner::ApplySkin(const QString& skin) {
   ActiveSkin = skin;
-  background_ = images_.Picture(SkinPictureIndex(skin));
+  backgroundIndex_ = SkinPictureIndex(skin);
+  background_ = images_.Picture(backgroundIndex_);
   update();
 }
 

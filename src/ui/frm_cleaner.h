@@ -71,6 +71,8 @@ class frmCleaner : public QWidget {
   int TopTwips() const { return top_; }
   int Shape1HeightTwips() const { return shape1Height_; }
   bool CountdownMarksVisible() const { return marksVisible_; }
+  // The picture of the store that the window shows as its background.
+  int BackgroundPicture() const { return backgroundIndex_; }
 
   PictureBox* picClose = nullptr;
   PictureBox* picMenu = nullptr;
@@ -141,6 +143,7 @@ class frmCleaner : public QWidget {
   MainModule& m_;
   ImageList images_;
   QPixmap background_;
+  int backgroundIndex_ = 0;
   int height_ = kOpenHeight;
   int top_ = 0;
   int shape1Height_ = kOpenHeight;
