@@ -104,6 +104,8 @@ frmCleaner::frmCleaner(MainModule& m, QWidget* parent) : QWidget(parent, Qt::Win
   BuildControls();
   ConnectPictureBoxes();
   SetUp();
+  // A window destroyed from outside leaves nothing to fold: the program ends at once.
+  destroyWatch_ = std::make_unique<DestroyWatch>(this, [this] { m_.process.exitNow(); });
 }
 
 void frmCleaner::BuildControls() {

@@ -4,7 +4,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
+#include "ui/destroy_watch.h"
 #include "ui/image_list.h"
 #include "ui/picture_box.h"
 
@@ -149,6 +151,7 @@ class frmCleaner : public QWidget {
   int shape1Height_ = kOpenHeight;
   bool marksVisible_ = false;
   bool surfacePressed_ = false;
+  std::unique_ptr<DestroyWatch> destroyWatch_;
 };
 
 }  // namespace quovix
