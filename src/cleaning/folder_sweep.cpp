@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/main_module.h"
+#include "cleaning/folder_watch.h"
 #include "cleaning/in_use.h"
 
 namespace quovix {
@@ -65,12 +66,15 @@ std::int64_t LastChange(const struct stat& st) { return std::max<std::int64_t>(s
 std::int64_t StartOfDay(QDate today) { return today.startOfDay().toSecsSinceEpoch(); }
 
 // "keeptodaytempfiles" as it stands in options.dat, read again only when the file on disk
-// changes (another inode, size or time), so a sweep of many files does not parse it for each.
+// changes (another inode, size or times), so a sweep of many files does not parse it for each.
+// A watch on the settings folder spares even the stat while nothing there changes.
 class KeepTodayOption {
  public:
-  explicit KeepTodayOption(const MainModule& m) : m_(m), path_(QFile::encodeName(m.files.options())) {}
+  explicit KeepTodayOption(const MainModule& m)
+      : m_(m), path_(QFile::encodeName(m.files.options())), watch_(QFile::encodeName(m.files.folder())) {}
 
   bool read() {
+    if (known_ && !watch_.mayHaveChanged()) return value_;
     Stamp now;
     struct stat st {};
     if (stat(path_.constData(), &st) == 0)
@@ -97,6 +101,7 @@ class KeepTodayOption {
 
   const MainModule& m_;
   QByteArray path_;
+  FolderWatch watch_;
   Stamp stamp_;
   bool known_ = false;
   bool value_ = true;
