@@ -535,7 +535,8 @@ void frmCleaner::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!background_.isNull()) painter.drawPixmap(0, 0, background_);
   const QColor cellColor = QColor::fromRgb(kResultColor);
-  for (const auto& frame : kCellFrames) DrawOutline(painter, TwipsRect(frame[0], frame[1], frame[2], frame[3]), cellColor);
+  for (const auto& frame : kCellFrames)
+    DrawOutline(painter, TwipsRect(frame[0], frame[1], frame[2], frame[3]), cellColor);
   if (marksVisible_) {
     DrawOutline(painter, kShape12, Qt::white);
     DrawOutline(painter, kShape11, Qt::white);

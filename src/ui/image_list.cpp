@@ -8,10 +8,10 @@ namespace quovix {
 namespace {
 
 constexpr std::array<QSize, ImageList::kCount + 1> kCatalogue = {
-    QSize(),          QSize(100, 25),  QSize(100, 25),  QSize(15, 15),   QSize(15, 15),   QSize(55, 15),
-    QSize(55, 15),    QSize(587, 11),  QSize(591, 15),  QSize(581, 42),  QSize(591, 75),  QSize(593, 151),
-    QSize(15, 15),    QSize(15, 15),   QSize(461, 105), QSize(461, 105), QSize(593, 151), QSize(593, 151),
-    QSize(165, 157),  QSize(461, 105), QSize(593, 151), QSize(593, 151)};
+    QSize(),         QSize(100, 25),  QSize(100, 25),  QSize(15, 15),   QSize(15, 15),   QSize(55, 15),
+    QSize(55, 15),   QSize(587, 11),  QSize(591, 15),  QSize(581, 42),  QSize(591, 75),  QSize(593, 151),
+    QSize(15, 15),   QSize(15, 15),   QSize(461, 105), QSize(461, 105), QSize(593, 151), QSize(593, 151),
+    QSize(165, 157), QSize(461, 105), QSize(593, 151), QSize(593, 151)};
 
 bool validIndex(int n) { return n >= 1 && n <= ImageList::kCount; }
 

@@ -39,9 +39,7 @@ void PictureBox::SetWidthTwips(int width) {
   ApplyGeometry();
 }
 
-void PictureBox::ApplyGeometry() {
-  setGeometry(TwipsRect(left_, top_, width_, height_));
-}
+void PictureBox::ApplyGeometry() { setGeometry(TwipsRect(left_, top_, width_, height_)); }
 
 void PictureBox::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;

@@ -58,12 +58,12 @@ frmSplash& QtWindows::Splash() {
 }
 
 frmNew& QtWindows::NewLevel() {
-  if (!newLevel_) newLevel_ = std::make_unique<frmNew>();
+  if (!newLevel_) newLevel_ = std::make_unique<frmNew>(Cleaner().ImageList1());
   return *newLevel_;
 }
 
 frmNewSkin& QtWindows::NewSkin() {
-  if (!newSkin_) newSkin_ = std::make_unique<frmNewSkin>();
+  if (!newSkin_) newSkin_ = std::make_unique<frmNewSkin>(Cleaner().ImageList1());
   return *newSkin_;
 }
 
@@ -107,7 +107,9 @@ void QtWindows::SetNewLevelText(const QString& experienceLine, const QString& le
 
 void QtWindows::ShowNewLevelModal() { NewLevel().exec(); }
 void QtWindows::SetNewSkinName(const QString& name) { NewSkin().Label1->setText(name); }
-void QtWindows::SetNewSkinPreview(int image) { NewSkin().PicSkin->setPixmap(Cleaner().ImageList1().Picture(image)); }
+void QtWindows::SetNewSkinPreview(int image) {
+  NewSkin().PicSkin->SetPicture(Cleaner().ImageList1().Picture(image), image);
+}
 void QtWindows::ShowNewSkinModal() { NewSkin().exec(); }
 void QtWindows::DrawRateBar() { Cleaner().DrawRateBar(); }
 void QtWindows::DrawExpBar() { Cleaner().DrawExpBar(); }

@@ -10,8 +10,7 @@ inline constexpr int kTwipsPerPixel = 15;
 
 // The nearest whole pixel for a length or position in twips (halves away from zero).
 constexpr int TwipsToPixels(int twips) {
-  return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                    : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+  return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
 
 constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }

@@ -120,36 +120,35 @@ void TestFrmCleaner::setUpFromSettings_data() {
   QTest::addColumn<int>("background");
 
   QTest::newRow("defaults: unfolds from a line") << QStringList{} << 0 << true << false << 11;
-  QTest::newRow("no animation, panel open") << QStringList{QStringLiteral("general/animationonstart=False")}
-                                            << 3615 << false << false << 11;
+  QTest::newRow("no animation, panel open")
+      << QStringList{QStringLiteral("general/animationonstart=False")} << 3615 << false << false << 11;
   QTest::newRow("showrate False") << QStringList{QStringLiteral("general/animationonstart=False"),
                                                  QStringLiteral("general/showrate=False")}
                                   << 2265 << false << true << 11;
-  QTest::newRow("showrate false, any case") << QStringList{QStringLiteral("general/animationonstart=False"),
-                                                           QStringLiteral("general/showrate=false")}
-                                            << 2265 << false << true << 11;
+  QTest::newRow("showrate false, any case")
+      << QStringList{QStringLiteral("general/animationonstart=False"), QStringLiteral("general/showrate=false")} << 2265
+      << false << true << 11;
   QTest::newRow("showrate 0") << QStringList{QStringLiteral("general/animationonstart=False"),
                                              QStringLiteral("general/showrate=0")}
                               << 2265 << false << true << 11;
   QTest::newRow("showrate 1") << QStringList{QStringLiteral("general/animationonstart=False"),
                                              QStringLiteral("general/showrate=1")}
                               << 3615 << false << false << 11;
-  QTest::newRow("showrate not a Boolean: default") << QStringList{QStringLiteral("general/animationonstart=False"),
-                                                                  QStringLiteral("general/showrate=maybe")}
-                                                   << 3615 << false << false << 11;
+  QTest::newRow("showrate not a Boolean: default")
+      << QStringList{QStringLiteral("general/animationonstart=False"), QStringLiteral("general/showrate=maybe")} << 3615
+      << false << false << 11;
   QTest::newRow("animationonstart true (lower case) is off")
-      << QStringList{QStringLiteral("general/animationonstart=true"), QStringLiteral("general/showrate=False")}
-      << 2265 << false << true << 11;
-  QTest::newRow("animated with showrate False") << QStringList{QStringLiteral("general/showrate=False")} << 0
-                                                << true << true << 11;
-  QTest::newRow("New Black") << QStringList{QStringLiteral("general/activeskin=New Black")} << 0 << true << false
-                             << 17;
-  QTest::newRow("Modern Black") << QStringList{QStringLiteral("general/activeskin=Modern Black")} << 0 << true
-                                << false << 16;
-  QTest::newRow("skin in the wrong case is Black") << QStringList{QStringLiteral("general/activeskin=new black")}
-                                                   << 0 << true << false << 11;
-  QTest::newRow("unknown skin is Black") << QStringList{QStringLiteral("general/activeskin=Pink")} << 0 << true
-                                         << false << 11;
+      << QStringList{QStringLiteral("general/animationonstart=true"), QStringLiteral("general/showrate=False")} << 2265
+      << false << true << 11;
+  QTest::newRow("animated with showrate False")
+      << QStringList{QStringLiteral("general/showrate=False")} << 0 << true << true << 11;
+  QTest::newRow("New Black") << QStringList{QStringLiteral("general/activeskin=New Black")} << 0 << true << false << 17;
+  QTest::newRow("Modern Black") << QStringList{QStringLiteral("general/activeskin=Modern Black")} << 0 << true << false
+                                << 16;
+  QTest::newRow("skin in the wrong case is Black")
+      << QStringList{QStringLiteral("general/activeskin=new black")} << 0 << true << false << 11;
+  QTest::newRow("unknown skin is Black") << QStringList{QStringLiteral("general/activeskin=Pink")} << 0 << true << false
+                                         << 11;
 }
 
 void TestFrmCleaner::setUpFromSettings() {
@@ -652,12 +651,15 @@ void TestFrmCleaner::hoverPictures() {
     w.picMenu->SetPicture({}, 6);
     w.picShowRate->SetPicture({}, 13);
   }
-  const QHash<QString, QWidget*> targets = {
-      {QStringLiteral("surface"), &w},          {QStringLiteral("picClose"), w.picClose},
-      {QStringLiteral("picClose2"), w.picClose2}, {QStringLiteral("picMenu"), w.picMenu},
-      {QStringLiteral("picShowRate"), w.picShowRate}, {QStringLiteral("picRate"), w.picRate},
-      {QStringLiteral("picRateBar"), w.picRateBar}, {QStringLiteral("picExpBar"), w.picExpBar},
-      {QStringLiteral("picBorder"), w.picBorder}};
+  const QHash<QString, QWidget*> targets = {{QStringLiteral("surface"), &w},
+                                            {QStringLiteral("picClose"), w.picClose},
+                                            {QStringLiteral("picClose2"), w.picClose2},
+                                            {QStringLiteral("picMenu"), w.picMenu},
+                                            {QStringLiteral("picShowRate"), w.picShowRate},
+                                            {QStringLiteral("picRate"), w.picRate},
+                                            {QStringLiteral("picRateBar"), w.picRateBar},
+                                            {QStringLiteral("picExpBar"), w.picExpBar},
+                                            {QStringLiteral("picBorder"), w.picBorder}};
   moveOver(targets.value(over));
   QCOMPARE(pictureIndexes(w), pictures);
 }
