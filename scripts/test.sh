@@ -6,6 +6,6 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 build="${1:-build}"
 shift || true
-cmake -S . -B "$build" -G Ninja -DQUOVIX_WERROR=ON "$@" >/dev/null
+cmake -S . -B "$build" -G Ninja -DQUOVIX_WERROR=ON -DQUOVIX_BUILD_TESTS=ON "$@" >/dev/null
 cmake --build "$build"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)"
