@@ -15,6 +15,6 @@ for target in fuzz_ini fuzz_value_forms; do
   mkdir -p "$corpus"
   cp -n fuzz/seeds/"$target"/* "$corpus"/ 2>/dev/null || true
   echo "fuzzing $target for ${seconds}s"
-  ASAN_OPTIONS=detect_leaks=0 "$build/bin/$target" -max_total_time="$seconds" -max_len=65536 \
+  ASAN_OPTIONS=detect_leaks=0 "$build/bin/$target" -max_total_time="$seconds" -max_len=65536 -artifact_prefix="$build/" \
     -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
 done

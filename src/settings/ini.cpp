@@ -48,9 +48,15 @@ struct Line {
   QByteArrayView value() const { return text.sliced(text.indexOf('=') + 1); }
 };
 
+constexpr QByteArrayView kUtf8Bom = "\xEF\xBB\xBF";
+
+// The content of a file without its byte order mark, if it has one.
+QByteArrayView withoutBom(QByteArrayView content) {
+  return content.startsWith(kUtf8Bom) ? content.sliced(kUtf8Bom.size()) : content;
+}
+
 std::vector<Line> splitLines(QByteArrayView content) {
   std::vector<Line> lines;
-  if (content.startsWith("\xEF\xBB\xBF")) content = content.sliced(3);
   qsizetype start = 0;
   for (qsizetype i = 0; i < content.size(); ++i) {
     const char c = content[i];
@@ -113,7 +119,7 @@ QString cutToLimit(const QString& value) {
 QString ReadIni(const QString& file, const QString& section, const QString& key, const QString& defaultValue) {
   const auto content = readWhole(file);
   if (!content) return cutToLimit(defaultValue);
-  const std::vector<Line> lines = splitLines(*content);
+  const std::vector<Line> lines = splitLines(withoutBom(*content));
   const Place place = find(lines, section.trimmed().toUtf8(), key.trimmed().toUtf8());
   if (!place.keyLine) return cutToLimit(defaultValue);
   const QByteArrayView raw = trimmed(lines[*place.keyLine].value());
@@ -136,7 +142,8 @@ void WriteIni(const QString& file, const QString& section, const QString& key, c
     content = *whole;
   }
 
-  const std::vector<Line> lines = splitLines(content);
+  const QByteArrayView body = withoutBom(content);
+  const std::vector<Line> lines = splitLines(body);
   const QByteArray sectionName = section.toUtf8();
   const QByteArray keyName = key.toUtf8();
   const QByteArray newLine = keyName + '=' + clean.toUtf8();
@@ -145,6 +152,8 @@ void WriteIni(const QString& file, const QString& section, const QString& key, c
   QByteArray out;
   out.reserve(content.size() + newLine.size() + sectionName.size() + 8);
   auto put = [&out](QByteArrayView text) { out.append(text).append("\r\n"); };
+  // The mark stays: dropped, a second one behind it would turn a line into a section header.
+  if (body.size() != content.size()) out.append(kUtf8Bom);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (place.keyLine && i == *place.keyLine) {
       put(newLine);

@@ -108,6 +108,13 @@ void IniTest::write_data() {
                                              << QByteArray("[g]\r\nk=a  b c\r\n");
   QTest::newRow("unknown keys survive") << QByteArray("[g]\nmine=keep\nk=old\nother=too\n") << "g" << "k"
                                         << "new" << QByteArray("[g]\r\nmine=keep\r\nk=new\r\nother=too\r\n");
+  QTest::newRow("byte order mark kept") << QByteArray("\xEF\xBB\xBF[g]\nk=old\n") << "g" << "k" << "new"
+                                        << QByteArray("\xEF\xBB\xBF[g]\r\nk=new\r\n");
+  // Behind the first mark, a second one makes the next line no section header; dropping the
+  // first on a write would turn it into one and hide the new key behind it.
+  QTest::newRow("doubled byte order mark")
+      << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[GENERAL]\nCheckUpdates=False\n") << "general" << "level" << " 7"
+      << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[GENERAL]\r\nCheckUpdates=False\r\n[general]\r\nlevel= 7\r\n");
 }
 
 void IniTest::write() {
