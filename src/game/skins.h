@@ -8,6 +8,11 @@ namespace quovix {
 struct MainModule;
 class RewardWindows;
 
+// The skins' names, as "activeskin" stores them.
+inline constexpr QLatin1String kSkinBlack("Black");
+inline constexpr QLatin1String kSkinNewBlack("New Black");
+inline constexpr QLatin1String kSkinModernBlack("Modern Black");
+
 // The skins the settings dialog offers at `level`, in list order: "Black" at level 1, "New Black"
 // from level 2, "Modern Black" from level 3; any other value offers all three.
 QStringList SkinsForLevel(int level);

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/main_module.h"
+#include "game/skins.h"
 #include "settings/value_forms.h"
 #include "stats/clean_log.h"
 #include "ui/twips.h"
@@ -227,7 +228,7 @@ void frmCleaner::SetUp() {
   ShowRate = ParseBoolean(m_.Option(kGeneral, QStringLiteral("showrate"), kTrue)).value_or(true);
   if (!startAnimation) SetHeightTwips(ShowRate ? kOpenHeight : kShutHeight);
 
-  ActiveSkin = m_.Option(kGeneral, QStringLiteral("activeskin"), QStringLiteral("Black"));
+  ActiveSkin = m_.Option(kGeneral, QStringLiteral("activeskin"), kSkinBlack);
   SetImage(picClose, kCloseNormal);
   SetImage(picClose2, kCloseNormal);
   SetImage(picMenu, kMenuNormal);

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include "game/skins.h"
+
 namespace quovix {
 
 namespace {
@@ -35,10 +37,9 @@ QString ImageList::ResourcePath(int n) {
 }
 
 int16_t SkinPictureIndex(const QString& skin) {
-  if (skin == QLatin1String("Black")) return 11;
-  if (skin == QLatin1String("New Black")) return 17;
-  if (skin == QLatin1String("Modern Black")) return 16;
-  return 11;
+  if (skin == kSkinNewBlack) return 17;
+  if (skin == kSkinModernBlack) return 16;
+  return 11;  // "Black" and any name it does not know
 }
 
 QIcon ProgramIcon() {
