@@ -64,9 +64,7 @@ void Startup::ShowMainWindow() {
   windows_.PlayExpBar();
 }
 
-bool Startup::SplashWanted() const {
-  return m_.Option(kGeneral, QStringLiteral("showsplashscreen"), kTrue) == kTrue;
-}
+bool Startup::SplashWanted() const { return m_.Option(kGeneral, QStringLiteral("showsplashscreen"), kTrue) == kTrue; }
 
 void Startup::CheckPrevInstance() {
   if (!m_.process.anotherInstanceRunning()) return;

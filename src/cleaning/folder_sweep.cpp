@@ -28,8 +28,10 @@ namespace {
 // Live session entries; the sweep leaves them alone directly inside a temporary folder,
 // even the user's own, because desktops, agents and ticket caches die with them.
 constexpr const char* kSessionEntries[] = {
-    ".X11-unix", ".ICE-unix", ".XIM-unix", ".font-unix", ".Test-unix", ".X*-lock",   "systemd-private-*", "xauth*",
-    "ssh-*",     "tmux-*",    "krb5cc*",   "pulse-*",    ".vbox-*",    "kde-*",      "ksocket-*",         "gdbus-nonce-file-*",
+    ".X11-unix",  ".ICE-unix", ".XIM-unix",         ".font-unix",
+    ".Test-unix", ".X*-lock",  "systemd-private-*", "xauth*",
+    "ssh-*",      "tmux-*",    "krb5cc*",           "pulse-*",
+    ".vbox-*",    "kde-*",     "ksocket-*",         "gdbus-nonce-file-*",
 };
 
 // Folders the walk keeps open at once; deeper ancestors are closed and found again through
@@ -77,10 +79,8 @@ class KeepTodayOption {
     if (known_ && !watch_.mayHaveChanged()) return value_;
     Stamp now;
     struct stat st {};
-    if (stat(path_.constData(), &st) == 0)
-      now = {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec,
-             st.st_ctim.tv_nsec};
-    if (!known_ || !(now == stamp_)) {
+    if (stat(path_.constData(), &st) == 0) now = Stamp::Of(st);
+    if (!known_ || now != stamp_) {
       value_ = m_.Option(QStringLiteral("general"), QStringLiteral("keeptodaytempfiles"), QStringLiteral("True")) ==
                QLatin1String("True");
       stamp_ = now;
@@ -97,6 +97,17 @@ class KeepTodayOption {
     off_t size = 0;
     std::int64_t mtimeSec = 0, mtimeNsec = 0, ctimeSec = 0, ctimeNsec = 0;
     friend bool operator==(const Stamp&, const Stamp&) = default;
+
+    static Stamp Of(const struct stat& st) {
+      return {true,
+              st.st_dev,
+              st.st_ino,
+              st.st_size,
+              st.st_mtim.tv_sec,
+              st.st_mtim.tv_nsec,
+              st.st_ctim.tv_sec,
+              st.st_ctim.tv_nsec};
+    }
   };
 
   const MainModule& m_;

@@ -45,8 +45,7 @@ FolderWatch::FolderWatch(const QByteArray& folder) {
   signalTaken_ = watchRunning = true;
   const f_owner_ex owner{F_OWNER_TID, gettid()};
   if (fcntl(fd_, F_SETOWN_EX, &owner) != 0 || fcntl(fd_, F_SETSIG, kSignal) != 0 ||
-      fcntl(fd_, F_SETFL, O_ASYNC | O_NONBLOCK) != 0)
-    {
+      fcntl(fd_, F_SETFL, O_ASYNC | O_NONBLOCK) != 0) {
     stop();
     return;
   }

@@ -39,8 +39,7 @@ LinuxFolders::LinuxFolders() : executableFile_(ownExecutable()) {
 QString LinuxFolders::userTempFolder() const {
   // $TMPDIR when it names an existing absolute folder, else /tmp.
   const QString tmpdir = qEnvironmentVariable("TMPDIR");
-  if (!tmpdir.isEmpty() && QDir::isAbsolutePath(tmpdir) && QFileInfo(tmpdir).isDir())
-    return QDir::cleanPath(tmpdir);
+  if (!tmpdir.isEmpty() && QDir::isAbsolutePath(tmpdir) && QFileInfo(tmpdir).isDir()) return QDir::cleanPath(tmpdir);
   return QStringLiteral("/tmp");
 }
 

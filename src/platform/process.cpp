@@ -1,13 +1,14 @@
 #include "platform/process.h"
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 namespace quovix::platform {
 
@@ -46,8 +47,8 @@ std::optional<qint64> LinuxProcess::availableBytes(const QString& folder) const 
 }
 
 void LinuxProcess::showMessage(MessageIcon icon, const QString& text) {
-  QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Critical,
-                  QStringLiteral("Quovix"), text, QMessageBox::Ok);
+  QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Critical, QStringLiteral("Quovix"),
+                  text, QMessageBox::Ok);
   box.exec();
 }
 

@@ -39,8 +39,8 @@ double RoundHalfEven(double value, int decimals) {
   if (std::fabs(value) >= 9007199254740992.0) return value;
   // to_chars rounds the exact binary value, sending an exact half to the even digit.
   std::array<char, 64> buffer{};
-  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                     std::chars_format::fixed, decimals);
+  const auto written =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
   if (written.ec != std::errc()) return value;
   double rounded = 0;
   std::from_chars(buffer.data(), written.ptr, rounded);

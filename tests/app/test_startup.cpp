@@ -67,18 +67,37 @@ class RecordingStartup : public Startup {
   double freedBytes_;
 };
 
-const QStringList kWholeRunWithSplash = {
-    QStringLiteral("CheckPrevInstance"), QStringLiteral("anotherInstanceRunning"), QStringLiteral("CheckFreeSpace"),
-    QStringLiteral("availableBytes"), QStringLiteral("ParseCommandLine"), QStringLiteral("arguments"),
-    QStringLiteral("ShowSplash"), QStringLiteral("EnsureSettingsFolder"), QStringLiteral("CountRun"),
-    QStringLiteral("LoadCharacter"), QStringLiteral("FindTempFolders"), QStringLiteral("InitLevelTable"),
-    QStringLiteral("SplashPicture 15"), QStringLiteral("RunClean"), QStringLiteral("SaveAllCleanedSpace"),
-    QStringLiteral("AwardExperience"), QStringLiteral("CheckLevelUp"), QStringLiteral("SaveAllCleanedFiles"),
-    QStringLiteral("UpdateDayStats"), QStringLiteral("ExitIfResultHidden"), QStringLiteral("ExitIfNothingFreed"),
-    QStringLiteral("SplashPicture 19"), QStringLiteral("CheckUpdates"), QStringLiteral("SplashPicture 14"),
-    QStringLiteral("DrawRateBar"), QStringLiteral("DrawExpBar"), QStringLiteral("SkinButtons"),
-    QStringLiteral("HideSplash"), QStringLiteral("ShowCleanInfo"), QStringLiteral("ShowMain"),
-    QStringLiteral("PlayExpBar")};
+const QStringList kWholeRunWithSplash = {QStringLiteral("CheckPrevInstance"),
+                                         QStringLiteral("anotherInstanceRunning"),
+                                         QStringLiteral("CheckFreeSpace"),
+                                         QStringLiteral("availableBytes"),
+                                         QStringLiteral("ParseCommandLine"),
+                                         QStringLiteral("arguments"),
+                                         QStringLiteral("ShowSplash"),
+                                         QStringLiteral("EnsureSettingsFolder"),
+                                         QStringLiteral("CountRun"),
+                                         QStringLiteral("LoadCharacter"),
+                                         QStringLiteral("FindTempFolders"),
+                                         QStringLiteral("InitLevelTable"),
+                                         QStringLiteral("SplashPicture 15"),
+                                         QStringLiteral("RunClean"),
+                                         QStringLiteral("SaveAllCleanedSpace"),
+                                         QStringLiteral("AwardExperience"),
+                                         QStringLiteral("CheckLevelUp"),
+                                         QStringLiteral("SaveAllCleanedFiles"),
+                                         QStringLiteral("UpdateDayStats"),
+                                         QStringLiteral("ExitIfResultHidden"),
+                                         QStringLiteral("ExitIfNothingFreed"),
+                                         QStringLiteral("SplashPicture 19"),
+                                         QStringLiteral("CheckUpdates"),
+                                         QStringLiteral("SplashPicture 14"),
+                                         QStringLiteral("DrawRateBar"),
+                                         QStringLiteral("DrawExpBar"),
+                                         QStringLiteral("SkinButtons"),
+                                         QStringLiteral("HideSplash"),
+                                         QStringLiteral("ShowCleanInfo"),
+                                         QStringLiteral("ShowMain"),
+                                         QStringLiteral("PlayExpBar")};
 
 constexpr double kOneMegabyte = 1024.0 * 1024.0;
 
@@ -235,8 +254,8 @@ void StartupTest::exitGates() {
 
 void StartupTest::oncePerDay_data() {
   QTest::addColumn<QString>("onecleanperday");
-  QTest::addColumn<int>("dayAge");        // age in days of the current day section; -1: no planer.dat
-  QTest::addColumn<int>("dayRuns");       // its "rcount"
+  QTest::addColumn<int>("dayAge");   // age in days of the current day section; -1: no planer.dat
+  QTest::addColumn<int>("dayRuns");  // its "rcount"
   QTest::addColumn<bool>("automatic");
   QTest::addColumn<bool>("cleans");
 

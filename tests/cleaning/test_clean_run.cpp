@@ -30,7 +30,8 @@ class TestCleanRun : public QObject {
     SweepFixture f(/*withSecondFolder=*/true);
     MakeFile(f.at(QStringLiteral("sub/old.tmp")), 100);
     MakeFile(f.run.secondTemp() + QStringLiteral("/sub/old.tmp"), 10);
-    if (!cleanEnabled.isNull()) f.run.setOption(QStringLiteral("autoload"), QStringLiteral("cleanenabled"), cleanEnabled);
+    if (!cleanEnabled.isNull())
+      f.run.setOption(QStringLiteral("autoload"), QStringLiteral("cleanenabled"), cleanEnabled);
     f.run.module.state.AutoStart = autoStart;
     f.setToday(1);
 

@@ -75,7 +75,8 @@ class TestFolderSweep : public QObject {
     QTest::addColumn<bool>("old");
     const QDate yesterday = kToday.addDays(-1);
     QTest::newRow("23:59 yesterday") << At(yesterday, 23, 59) << At(yesterday, 23, 59) << true;
-    QTest::newRow("last second of yesterday") << At(yesterday, 23, 59, 59, 999) << At(yesterday, 23, 59, 59, 999) << true;
+    QTest::newRow("last second of yesterday")
+        << At(yesterday, 23, 59, 59, 999) << At(yesterday, 23, 59, 59, 999) << true;
     QTest::newRow("midnight today") << At(kToday, 0, 0) << At(kToday, 0, 0) << false;
     QTest::newRow("00:01 today") << At(kToday, 0, 1) << At(kToday, 0, 1) << false;
     QTest::newRow("future") << At(kToday.addDays(3), 12, 0) << At(yesterday, 8, 0) << false;
@@ -161,7 +162,8 @@ class TestFolderSweep : public QObject {
     MakeFile(f.at(QStringLiteral("second/today.tmp")));
     f.setKeepToday(QStringLiteral("True"));
     f.setToday(0);
-    struct sigaction taken {}, previous {};
+    struct sigaction taken {
+    }, previous{};
     taken.sa_handler = [](int) {};
     if (signalTaken) sigaction(SIGURG, &taken, &previous);
     const auto restore = qScopeGuard([&] {
@@ -315,7 +317,8 @@ class TestFolderSweep : public QObject {
     f.setToday(1);
     FolderSweep sweep(f.run.module);
     sweep.cleanFolderTree(f.top + u'/');
-    for (const char* name : {"s.sock", "sub/s.sock", "fifo", "sub/fifo"}) QVERIFY2(Exists(f.at(QLatin1String(name))), name);
+    for (const char* name : {"s.sock", "sub/s.sock", "fifo", "sub/fifo"})
+      QVERIFY2(Exists(f.at(QLatin1String(name))), name);
     QCOMPARE(sweep.count(EntryOutcome::NotAFile), 4);
     QCOMPARE(f.state().SeenBytes, 0.0);
     QCOMPARE(f.state().DeletedCount, 0);
@@ -345,10 +348,10 @@ class TestFolderSweep : public QObject {
   void sessionEntryNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("session");
-    for (const char* name : {".X11-unix", ".ICE-unix", ".XIM-unix", ".font-unix", ".Test-unix", ".X0-lock", ".X1024-lock",
-                             "systemd-private-abc-colord.service-x", "xauth_Ab12", "ssh-XXXXab12", "tmux-1000",
-                             "krb5cc_1000", "pulse-PKdhtXMmr18n", ".vbox-user-ipc", "kde-user", "ksocket-user",
-                             "gdbus-nonce-file-1"})
+    for (const char* name :
+         {".X11-unix", ".ICE-unix", ".XIM-unix", ".font-unix", ".Test-unix", ".X0-lock", ".X1024-lock",
+          "systemd-private-abc-colord.service-x", "xauth_Ab12", "ssh-XXXXab12", "tmux-1000", "krb5cc_1000",
+          "pulse-PKdhtXMmr18n", ".vbox-user-ipc", "kde-user", "ksocket-user", "gdbus-nonce-file-1"})
       QTest::newRow(name) << QString::fromLatin1(name) << true;
     for (const char* name : {"X11-unix", ".X11-unix2", ".X0-lock.old", "my-ssh-1", "tmux", "kde", "session.tmp"})
       QTest::newRow(name) << QString::fromLatin1(name) << false;

@@ -1,15 +1,15 @@
 // The profile-format settings store: lookups, defaults, limits, writes and damaged files.
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 #include "settings/ini.h"
-
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using quovix::ReadIni;
 using quovix::WriteIni;
@@ -54,27 +54,50 @@ void IniTest::read_data() {
   QTest::addColumn<QString>("expected");
 
   const QString dflt = QStringLiteral("DEFAULT");
-  QTest::newRow("plain") << QByteArray("[general]\r\nlevel= 2\r\n") << "general" << "level" << "2";
-  QTest::newRow("hand-edited case") << QByteArray("[GENERAL]\nCheckUpdates=False\n") << "general" << "checkupdates"
+  QTest::newRow("plain") << QByteArray("[general]\r\nlevel= 2\r\n") << "general"
+                         << "level"
+                         << "2";
+  QTest::newRow("hand-edited case") << QByteArray("[GENERAL]\nCheckUpdates=False\n") << "general"
+                                    << "checkupdates"
                                     << "False";
   QTest::newRow("blanks around names and value")
-      << QByteArray("  [ general ]  \n  showrate   =   True  \n") << "general" << "showrate" << "True";
-  QTest::newRow("day section ' 1' found as '1'") << QByteArray("[ 1]\r\nrcount= 3\r\n") << "1" << "rcount" << "3";
-  QTest::newRow("section '1' found as ' 1'") << QByteArray("[1]\r\nrcount= 4\r\n") << " 1" << "rcount" << "4";
+      << QByteArray("  [ general ]  \n  showrate   =   True  \n") << "general"
+      << "showrate"
+      << "True";
+  QTest::newRow("day section ' 1' found as '1'") << QByteArray("[ 1]\r\nrcount= 3\r\n") << "1"
+                                                 << "rcount"
+                                                 << "3";
+  QTest::newRow("section '1' found as ' 1'") << QByteArray("[1]\r\nrcount= 4\r\n") << " 1"
+                                             << "rcount"
+                                             << "4";
   QTest::newRow("empty value is empty text") << QByteArray("[autoload]\nshowresult=\n") << "autoload"
-                                             << "showresult" << "";
-  QTest::newRow("missing key") << QByteArray("[general]\nlevel= 2\n") << "general" << "exp" << dflt;
-  QTest::newRow("missing section") << QByteArray("[general]\nlevel= 2\n") << "autoload" << "level" << dflt;
-  QTest::newRow("key of another section") << QByteArray("[a]\nx=1\n[b]\ny=2\n") << "b" << "x" << dflt;
-  QTest::newRow("key before any section") << QByteArray("level=9\n[general]\n") << "general" << "level" << dflt;
-  QTest::newRow("first of two equal keys") << QByteArray("[g]\nk=1\nK=2\n") << "g" << "k" << "1";
-  QTest::newRow("value keeps inner '=' and blanks") << QByteArray("[g]\nk= a = b \n") << "g" << "k" << "a = b";
-  QTest::newRow("backslash and comma kept") << QByteArray("[g]\nk=C:\\tmp, x\n") << "g" << "k" << "C:\\tmp, x";
-  QTest::newRow("300 characters read as 254")
-      << QByteArray("[g]\nk=" + QByteArray(300, 'x') + "\n") << "g" << "k" << QString(254, QLatin1Char('x'));
+                                             << "showresult"
+                                             << "";
+  QTest::newRow("missing key") << QByteArray("[general]\nlevel= 2\n") << "general"
+                               << "exp" << dflt;
+  QTest::newRow("missing section") << QByteArray("[general]\nlevel= 2\n") << "autoload"
+                                   << "level" << dflt;
+  QTest::newRow("key of another section") << QByteArray("[a]\nx=1\n[b]\ny=2\n") << "b"
+                                          << "x" << dflt;
+  QTest::newRow("key before any section") << QByteArray("level=9\n[general]\n") << "general"
+                                          << "level" << dflt;
+  QTest::newRow("first of two equal keys") << QByteArray("[g]\nk=1\nK=2\n") << "g"
+                                           << "k"
+                                           << "1";
+  QTest::newRow("value keeps inner '=' and blanks") << QByteArray("[g]\nk= a = b \n") << "g"
+                                                    << "k"
+                                                    << "a = b";
+  QTest::newRow("backslash and comma kept") << QByteArray("[g]\nk=C:\\tmp, x\n") << "g"
+                                            << "k"
+                                            << "C:\\tmp, x";
+  QTest::newRow("300 characters read as 254") << QByteArray("[g]\nk=" + QByteArray(300, 'x') + "\n") << "g"
+                                              << "k" << QString(254, QLatin1Char('x'));
   QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF[general]\r\nactiveskin=New Black\r\n") << "general"
-                             << "activeskin" << "New Black";
-  QTest::newRow("comment lines are not keys") << QByteArray("; note\n[g]\n;k=1\nk=2\n") << "g" << "k" << "2";
+                             << "activeskin"
+                             << "New Black";
+  QTest::newRow("comment lines are not keys") << QByteArray("; note\n[g]\n;k=1\nk=2\n") << "g"
+                                              << "k"
+                                              << "2";
 }
 
 void IniTest::read() {
@@ -94,27 +117,35 @@ void IniTest::write_data() {
   QTest::addColumn<QString>("value");
   QTest::addColumn<QByteArray>("after");
 
-  QTest::newRow("new file") << QByteArray("<missing>") << "general" << "level" << " 2"
-                            << QByteArray("[general]\r\nlevel= 2\r\n");
-  QTest::newRow("replace, names as stored") << QByteArray("[GENERAL]\r\nLevel=1\r\n") << "general" << "level"
+  QTest::newRow("new file") << QByteArray("<missing>") << "general"
+                            << "level"
+                            << " 2" << QByteArray("[general]\r\nlevel= 2\r\n");
+  QTest::newRow("replace, names as stored") << QByteArray("[GENERAL]\r\nLevel=1\r\n") << "general"
+                                            << "level"
                                             << " 3" << QByteArray("[GENERAL]\r\nlevel= 3\r\n");
   QTest::newRow("new key after the section's last key, comments and order kept")
       << QByteArray("; my notes\r\n[general]\r\nzeta=1\r\nalpha=2\r\n\r\n[autoload]\r\nx=1\r\n") << "general"
-      << "level" << " 5"
-      << QByteArray("; my notes\r\n[general]\r\nzeta=1\r\nalpha=2\r\nlevel= 5\r\n\r\n[autoload]\r\nx=1\r\n");
-  QTest::newRow("new section at the end") << QByteArray("[general]\r\na=1\r\n") << " 2" << "date" << "13.12.2026"
-                                          << QByteArray("[general]\r\na=1\r\n[ 2]\r\ndate=13.12.2026\r\n");
-  QTest::newRow("line breaks become blanks") << QByteArray("<missing>") << "g" << "k" << "a\r\nb\nc"
-                                             << QByteArray("[g]\r\nk=a  b c\r\n");
-  QTest::newRow("unknown keys survive") << QByteArray("[g]\nmine=keep\nk=old\nother=too\n") << "g" << "k"
+      << "level"
+      << " 5" << QByteArray("; my notes\r\n[general]\r\nzeta=1\r\nalpha=2\r\nlevel= 5\r\n\r\n[autoload]\r\nx=1\r\n");
+  QTest::newRow("new section at the end")
+      << QByteArray("[general]\r\na=1\r\n") << " 2"
+      << "date"
+      << "13.12.2026" << QByteArray("[general]\r\na=1\r\n[ 2]\r\ndate=13.12.2026\r\n");
+  QTest::newRow("line breaks become blanks") << QByteArray("<missing>") << "g"
+                                             << "k"
+                                             << "a\r\nb\nc" << QByteArray("[g]\r\nk=a  b c\r\n");
+  QTest::newRow("unknown keys survive") << QByteArray("[g]\nmine=keep\nk=old\nother=too\n") << "g"
+                                        << "k"
                                         << "new" << QByteArray("[g]\r\nmine=keep\r\nk=new\r\nother=too\r\n");
-  QTest::newRow("byte order mark kept") << QByteArray("\xEF\xBB\xBF[g]\nk=old\n") << "g" << "k" << "new"
-                                        << QByteArray("\xEF\xBB\xBF[g]\r\nk=new\r\n");
+  QTest::newRow("byte order mark kept") << QByteArray("\xEF\xBB\xBF[g]\nk=old\n") << "g"
+                                        << "k"
+                                        << "new" << QByteArray("\xEF\xBB\xBF[g]\r\nk=new\r\n");
   // Behind the first mark, a second one makes the next line no section header; dropping the
   // first on a write would turn it into one and hide the new key behind it.
   QTest::newRow("doubled byte order mark")
-      << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[GENERAL]\nCheckUpdates=False\n") << "general" << "level" << " 7"
-      << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[GENERAL]\r\nCheckUpdates=False\r\n[general]\r\nlevel= 7\r\n");
+      << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[GENERAL]\nCheckUpdates=False\n") << "general"
+      << "level"
+      << " 7" << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[GENERAL]\r\nCheckUpdates=False\r\n[general]\r\nlevel= 7\r\n");
 }
 
 void IniTest::write() {
@@ -135,8 +166,7 @@ void IniTest::write() {
 
 void IniTest::missingFolderAndFile() {
   const QString file = dir_.filePath(QStringLiteral("no-such-folder/options.dat"));
-  QCOMPARE(ReadIni(file, QStringLiteral("general"), QStringLiteral("level"), QStringLiteral("1")),
-           QStringLiteral("1"));
+  QCOMPARE(ReadIni(file, QStringLiteral("general"), QStringLiteral("level"), QStringLiteral("1")), QStringLiteral("1"));
   WriteIni(file, QStringLiteral("general"), QStringLiteral("level"), QStringLiteral(" 2"));
   QVERIFY(!QFile::exists(file));
   QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("no-such-folder"))));

@@ -95,8 +95,7 @@ void ValueFormsTest::dateTimeText_data() {
   QTest::addColumn<QDateTime>("moment");
   QTest::addColumn<QString>("text");
   QTest::newRow("afternoon") << QDateTime(QDate(2007, 10, 30), QTime(14, 5, 33)) << "30.10.2007 14:05:33";
-  QTest::newRow("hour without leading zero") << QDateTime(QDate(2007, 10, 30), QTime(9, 5, 33))
-                                             << "30.10.2007 9:05:33";
+  QTest::newRow("hour without leading zero") << QDateTime(QDate(2007, 10, 30), QTime(9, 5, 33)) << "30.10.2007 9:05:33";
   QTest::newRow("midnight: the date alone") << QDateTime(QDate(2007, 10, 30), QTime(0, 0)) << "30.10.2007";
   QTest::newRow("a second past midnight") << QDateTime(QDate(2007, 10, 30), QTime(0, 0, 1)) << "30.10.2007 0:00:01";
 }
