@@ -11,13 +11,15 @@ void FindTempFolders(MainModule& m) {
 }
 
 void RunClean(MainModule& m) {
-  if (m.state.AutoStart && m.Option(QStringLiteral("autoload"), QStringLiteral("cleanenabled"), QStringLiteral("True")) ==
-                               QLatin1String("False"))
+  if (m.state.AutoStart && m.Option(QStringLiteral("autoload"), QStringLiteral("cleanenabled"),
+                                    QStringLiteral("True")) == QLatin1String("False"))
     return;
   // Each sweep ends with the files directly inside both folders, so when both exist their
   // top levels are swept twice; the second pass only finds what the first had to leave.
-  if (!m.state.TempFolder.isEmpty()) CleanFolderTree(m, m.state.TempFolder + u'/');
-  if (!m.state.WindowsTempFolder.isEmpty()) CleanFolderTree(m, m.state.WindowsTempFolder + u'/');
+  // One sweep object serves both, so what running processes use is looked up once per run.
+  FolderSweep sweep(m);
+  if (!m.state.TempFolder.isEmpty()) sweep.cleanFolderTree(m.state.TempFolder + u'/');
+  if (!m.state.WindowsTempFolder.isEmpty()) sweep.cleanFolderTree(m.state.WindowsTempFolder + u'/');
 }
 
 }  // namespace quovix
