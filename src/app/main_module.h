@@ -20,6 +20,15 @@ struct MainModule {
     return ReadIni(files.options(), section, key, defaultValue);
   }
 
+  // The two kinds of switch in options.dat, both "True" by default: one that is on only while
+  // it reads exactly "True", and one that only reading exactly "False" turns off.
+  bool SwitchOn(const QString& section, const QString& key) const {
+    return Option(section, key, QStringLiteral("True")) == QLatin1String("True");
+  }
+  bool SwitchOff(const QString& section, const QString& key) const {
+    return Option(section, key, QStringLiteral("True")) == QLatin1String("False");
+  }
+
   ProgramState state;
   const platform::Clock& clock;
   platform::Folders& folders;

@@ -23,10 +23,6 @@ constexpr int kUpdateCheckPicture = 19;
 // Less than this many bytes free on the program's drive and the program does not start.
 constexpr qint64 kMinimumFreeBytes = 1500;
 
-const QString kGeneral = QStringLiteral("general");
-const QString kAutoload = QStringLiteral("autoload");
-const QString kTrue = QStringLiteral("True");
-
 }  // namespace
 
 void Startup::Main() {
@@ -64,7 +60,7 @@ void Startup::ShowMainWindow() {
   windows_.PlayExpBar();
 }
 
-bool Startup::SplashWanted() const { return m_.Option(kGeneral, QStringLiteral("showsplashscreen"), kTrue) == kTrue; }
+bool Startup::SplashWanted() const { return m_.SwitchOn(kGeneralSection, QStringLiteral("showsplashscreen")); }
 
 void Startup::CheckPrevInstance() {
   if (!m_.process.anotherInstanceRunning()) return;
@@ -100,20 +96,20 @@ void Startup::CleanStep() {
     return;
   }
   // DayRunCount is still 0 here, so the rule asks planer.dat whether today has seen a start.
-  const bool oncePerDay = m_.Option(kGeneral, QStringLiteral("onecleanperday"), kTrue) == kTrue;
+  const bool oncePerDay = m_.SwitchOn(kGeneralSection, QStringLiteral("onecleanperday"));
   if (!oncePerDay || !StartedEarlierToday(m_)) RunClean();
 }
 
 void Startup::ExitIfResultHidden() {
   if (!m_.state.AutoStart) return;
-  if (m_.Option(kAutoload, QStringLiteral("showresult"), kTrue) == QLatin1String("False")) m_.process.exitNow();
+  if (m_.SwitchOff(kAutoloadSection, QStringLiteral("showresult"))) m_.process.exitNow();
 }
 
 void Startup::ExitIfNothingFreed() {
   if (!m_.state.AutoStart) return;
-  if (m_.Option(kAutoload, QStringLiteral("donotshowemptyresult"), kTrue) == QLatin1String("False")) return;
+  if (m_.SwitchOff(kAutoloadSection, QStringLiteral("donotshowemptyresult"))) return;
   if (RoundHalfEven(m_.state.RunCleanedSpace, 1) != 0) return;
-  if (m_.Option(kAutoload, QStringLiteral("cleanenabled"), kTrue) == QLatin1String("False")) return;
+  if (m_.SwitchOff(kAutoloadSection, QStringLiteral("cleanenabled"))) return;
   m_.process.exitNow();
 }
 

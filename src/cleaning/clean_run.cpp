@@ -11,9 +11,7 @@ void FindTempFolders(MainModule& m) {
 }
 
 void RunClean(MainModule& m) {
-  if (m.state.AutoStart && m.Option(QStringLiteral("autoload"), QStringLiteral("cleanenabled"),
-                                    QStringLiteral("True")) == QLatin1String("False"))
-    return;
+  if (m.state.AutoStart && m.SwitchOff(kAutoloadSection, QStringLiteral("cleanenabled"))) return;
   // Each sweep ends with the files directly inside both folders, so when both exist their
   // top levels are swept twice; the second pass only finds what the first had to leave.
   // One sweep object serves both, so what running processes use is looked up once per run.

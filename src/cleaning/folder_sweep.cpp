@@ -81,8 +81,7 @@ class KeepTodayOption {
     struct stat st {};
     if (stat(path_.constData(), &st) == 0) now = Stamp::Of(st);
     if (!known_ || now != stamp_) {
-      value_ = m_.Option(QStringLiteral("general"), QStringLiteral("keeptodaytempfiles"), QStringLiteral("True")) ==
-               QLatin1String("True");
+      value_ = m_.SwitchOn(kGeneralSection, QStringLiteral("keeptodaytempfiles"));
       stamp_ = now;
       known_ = true;
     }

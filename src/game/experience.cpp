@@ -21,17 +21,15 @@ constexpr double kPointsPerMegabyte = 10;
 constexpr double kMaxRunExperience = 10000;
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 
-const QString kGeneral = QStringLiteral("general");
-
 // A stored value that is not a number (an edited or damaged file) reads as its default, 0.
 double readNumber(const QString& file, const QString& key) {
-  return ParseNumber(ReadIni(file, kGeneral, key, QStringLiteral("0"))).value_or(0);
+  return ParseNumber(ReadIni(file, kGeneralSection, key, QStringLiteral("0"))).value_or(0);
 }
 
 // An edited level outside the table reads as the nearest level there is; text that is no
 // number at all as a new player's level.
 int16_t readLevel(const QString& file) {
-  const auto stored = ParseNumber(ReadIni(file, kGeneral, QStringLiteral("level"), QStringLiteral("1")));
+  const auto stored = ParseNumber(ReadIni(file, kGeneralSection, QStringLiteral("level"), QStringLiteral("1")));
   if (!stored) return 1;
   return static_cast<int16_t>(std::clamp(RoundHalfEven(*stored, 0), 1.0, static_cast<double>(kLevelCount)));
 }
@@ -59,24 +57,23 @@ void AwardExperience(MainModule& m) {
   s.RunExperience = std::min(s.RunCleanedSpace * kPointsPerMegabyte, kMaxRunExperience);
   if (s.RunExperience > 0) {
     s.Experience = s.Experience + s.RunExperience;
-    WriteIni(m.files.character(), kGeneral, QStringLiteral("exp"), SignedNumberText(s.Experience));
+    WriteIni(m.files.character(), kGeneralSection, QStringLiteral("exp"), SignedNumberText(s.Experience));
   }
 }
 
 void CheckLevelUp(MainModule& m, RewardWindows& windows) {
   ProgramState& s = m.state;
-  const QString on = QStringLiteral("True");
   // Level 25 has no next threshold; a level below 1 (no character loaded) has no table entry.
   while (s.Level >= 1 && s.Level < kLevelCount && s.LevelTable[s.Level + 1] <= s.Experience) {
     s.Level = static_cast<int16_t>(s.Level + 1);
-    if (m.Option(kGeneral, QStringLiteral("shownewlevel"), on) == on) {
+    if (m.SwitchOn(kGeneralSection, QStringLiteral("shownewlevel"))) {
       if (windows.SplashVisible()) windows.HideSplash();
       // Every window of this start shows the whole run's experience.
       windows.SetNewLevelText(QStringLiteral("+ ") + NumberText(s.RunExperience) + QStringLiteral(" опыта"),
                               QStringLiteral("Вы достигли ") + QString::number(s.Level) + QStringLiteral(" уровня!"));
       windows.ShowNewLevelModal();
     }
-    WriteIni(m.files.character(), kGeneral, QStringLiteral("level"), SignedNumberText(s.Level));
+    WriteIni(m.files.character(), kGeneralSection, QStringLiteral("level"), SignedNumberText(s.Level));
     CheckNewSkins(m, windows);
   }
 }

@@ -29,8 +29,7 @@ void UnlockSkin(MainModule& m, RewardWindows& windows, const QString& name) {
   // Any other name keeps whatever preview the window showed before.
   if (name == kSkinNewBlack) windows.SetNewSkinPreview(kNewBlackPreview);
   if (name == kSkinModernBlack) windows.SetNewSkinPreview(kModernBlackPreview);
-  const QString on = QStringLiteral("True");
-  if (m.Option(QStringLiteral("general"), QStringLiteral("shownewskin"), on) == on) windows.ShowNewSkinModal();
+  if (m.SwitchOn(kGeneralSection, QStringLiteral("shownewskin"))) windows.ShowNewSkinModal();
 }
 
 }  // namespace quovix

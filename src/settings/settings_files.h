@@ -4,6 +4,11 @@
 
 namespace quovix {
 
+// The section of options.dat, chr.dat and planer.dat that holds their general keys, and the
+// section of options.dat for automatic starts.
+inline const QString kGeneralSection = QStringLiteral("general");
+inline const QString kAutoloadSection = QStringLiteral("autoload");
+
 // The files the program keeps in its folder, by the names every part uses.
 class SettingsFiles {
  public:

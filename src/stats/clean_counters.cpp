@@ -9,7 +9,6 @@ namespace quovix {
 
 namespace {
 
-const QString kGeneral = QStringLiteral("general");
 const QString kRunCount = QStringLiteral("rcount");
 const QString kDayCount = QStringLiteral("daycount");
 const QString kDate = QStringLiteral("date");
@@ -39,8 +38,8 @@ QString today(const MainModule& m) { return ShortDateText(m.clock.today()); }
 
 void CountRun(MainModule& m) {
   const QString chr = m.files.character();
-  m.state.RunCount = readNumber(chr, kGeneral, kRunCount) + 1;
-  WriteIni(chr, kGeneral, kRunCount, SignedNumberText(m.state.RunCount));
+  m.state.RunCount = readNumber(chr, kGeneralSection, kRunCount) + 1;
+  WriteIni(chr, kGeneralSection, kRunCount, SignedNumberText(m.state.RunCount));
 }
 
 void SaveAllCleanedSpace(MainModule& m) {
@@ -48,28 +47,28 @@ void SaveAllCleanedSpace(MainModule& m) {
   const QString key = QStringLiteral("allcleanedspace");
   // Not clamped at zero: a file that grew between the sweep's two looks takes its growth back.
   m.state.RunCleanedSpace = m.state.SeenBytes - m.state.LeftBytes;
-  m.state.AllCleanedSpace = readNumber(chr, kGeneral, key);
+  m.state.AllCleanedSpace = readNumber(chr, kGeneralSection, key);
   m.state.AllCleanedSpace = RoundHalfEven(m.state.RunCleanedSpace / kBytesPerMegabyte, 2) + m.state.AllCleanedSpace;
-  WriteIni(chr, kGeneral, key, NumberText(m.state.AllCleanedSpace));
+  WriteIni(chr, kGeneralSection, key, NumberText(m.state.AllCleanedSpace));
 }
 
 void SaveAllCleanedFiles(MainModule& m) {
   const QString chr = m.files.character();
   const QString key = QStringLiteral("allcleanedfiles");
   m.state.RunCleanedFiles = m.state.DeletedCount;
-  m.state.AllCleanedFiles = readNumber(chr, kGeneral, key);
+  m.state.AllCleanedFiles = readNumber(chr, kGeneralSection, key);
   m.state.AllCleanedFiles = m.state.AllCleanedFiles + m.state.RunCleanedFiles;
-  WriteIni(chr, kGeneral, key, SignedNumberText(m.state.AllCleanedFiles));
+  WriteIni(chr, kGeneralSection, key, SignedNumberText(m.state.AllCleanedFiles));
 }
 
-void LoadDayCount(MainModule& m) { m.state.DayCount = readInt32(m.files.planner(), kGeneral, kDayCount); }
+void LoadDayCount(MainModule& m) { m.state.DayCount = readInt32(m.files.planner(), kGeneralSection, kDayCount); }
 
 void ResetDay(MainModule& m) {
   const QString planner = m.files.planner();
   const QString date = today(m);
   m.state.DayCount = plusOne(m.state.DayCount);
   WriteIni(planner, daySection(m.state.DayCount), kDate, date);
-  WriteIni(planner, kGeneral, kDayCount, SignedNumberText(m.state.DayCount));
+  WriteIni(planner, kGeneralSection, kDayCount, SignedNumberText(m.state.DayCount));
 }
 
 void UpdateDayStats(MainModule& m) {
@@ -89,7 +88,7 @@ void UpdateDayStats(MainModule& m) {
 
 bool StartedEarlierToday(const MainModule& m) {
   const QString planner = m.files.planner();
-  const QString section = daySection(readInt32(planner, kGeneral, kDayCount));
+  const QString section = daySection(readInt32(planner, kGeneralSection, kDayCount));
   if (ReadIni(planner, section, kDate, QStringLiteral("?")) != today(m)) return false;
   return readInt32(planner, section, kRunCount) > 0;
 }

@@ -18,10 +18,6 @@ namespace quovix {
 
 namespace {
 
-const QString kGeneral = QStringLiteral("general");
-const QString kAutoload = QStringLiteral("autoload");
-const QString kTrue = QStringLiteral("True");
-
 // Text colour of the result labels and of the cell frames.
 constexpr QRgb kResultColor = 0xD7D7D7;
 constexpr QRgb kRateBackColor = 0xC0C0C0;
@@ -211,7 +207,7 @@ void frmCleaner::SetUp() {
   shape1Height_ = kOpenHeight;
   // There is no application-wide F1 help to register on Linux; the menu opens the help file.
 
-  const bool startAnimation = m_.Option(kGeneral, QStringLiteral("animationonstart"), kTrue) == kTrue;
+  const bool startAnimation = m_.SwitchOn(kGeneralSection, QStringLiteral("animationonstart"));
   if (startAnimation) {
     m_.state.AnimationMode = QStringLiteral("start");
     SetHeightTwips(0);
@@ -222,13 +218,14 @@ void frmCleaner::SetUp() {
 
   // An edited file may hold anything: text that is no 16-bit number counts as the default,
   // a negative number as 0, which ends the countdown at its first tick.
-  const auto period = ParseInt16(m_.Option(kAutoload, QStringLiteral("endperiod"), QStringLiteral("10")));
+  const auto period = ParseInt16(m_.Option(kAutoloadSection, QStringLiteral("endperiod"), QStringLiteral("10")));
   CountdownLeft = period ? std::max<int16_t>(*period, 0) : kDefaultCountdown;
 
-  ShowRate = ParseBoolean(m_.Option(kGeneral, QStringLiteral("showrate"), kTrue)).value_or(true);
+  ShowRate =
+      ParseBoolean(m_.Option(kGeneralSection, QStringLiteral("showrate"), QStringLiteral("True"))).value_or(true);
   if (!startAnimation) SetHeightTwips(ShowRate ? kOpenHeight : kShutHeight);
 
-  ActiveSkin = m_.Option(kGeneral, QStringLiteral("activeskin"), kSkinBlack);
+  ActiveSkin = m_.Option(kGeneralSection, QStringLiteral("activeskin"), kSkinBlack);
   SetImage(picClose, kCloseNormal);
   SetImage(picClose2, kCloseNormal);
   SetImage(picMenu, kMenuNormal);
@@ -242,7 +239,7 @@ void frmCleaner::SetUp() {
 }
 
 bool frmCleaner::ReadCheckMouseMoves() const {
-  return m_.Option(kAutoload, QStringLiteral("checkmousemoves"), kTrue) == kTrue;
+  return m_.SwitchOn(kAutoloadSection, QStringLiteral("checkmousemoves"));
 }
 
 void frmCleaner::SetImage(PictureBox* box, int image) { box->SetPicture(images_.Picture(image), image); }
@@ -400,7 +397,7 @@ void frmCleaner::CloseRateBarTick() {
 // --- Start and exit -----------------------------------------------------------------------
 
 void frmCleaner::AnimExit() {
-  if (m_.Option(kGeneral, QStringLiteral("animationonexit"), kTrue) != kTrue) m_.process.exitNow();
+  if (!m_.SwitchOn(kGeneralSection, QStringLiteral("animationonexit"))) m_.process.exitNow();
   // An exit during the start animation takes the same timer over and folds from where it is.
   SyncTopFromWindow();
   m_.state.AnimationMode = QStringLiteral("exit");
@@ -459,7 +456,7 @@ void frmCleaner::Activated() {
   update();
   for (PictureBox* box : {picRate, picBorder, picExpBar, picClose, picClose2, picMenu}) box->update();
   if (CountdownStopped || !m_.state.AutoStart) return;
-  if (m_.Option(kAutoload, QStringLiteral("autoclose"), kTrue) != kTrue) return;
+  if (!m_.SwitchOn(kAutoloadSection, QStringLiteral("autoclose"))) return;
   // A countdown that already runs goes on where it is.
   if (!tmrAutoClose->isActive()) tmrAutoClose->start();
   SetCountdownMarksVisible(true);
