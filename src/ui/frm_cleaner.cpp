@@ -12,6 +12,7 @@
 #include "game/skins.h"
 #include "settings/value_forms.h"
 #include "stats/clean_log.h"
+#include "ui/fonts.h"
 #include "ui/twips.h"
 
 namespace quovix {
@@ -68,14 +69,6 @@ constexpr std::array<std::array<int, 4>, 9> kCellFrames = {{
 // The white frames of the two countdown numbers, reaching past the window's edges.
 constexpr QRect kShape12 = TwipsRect(-360, 1380, 855, 300);
 constexpr QRect kShape11 = TwipsRect(8400, 1380, 855, 300);
-
-QFont ArialFont(qreal points) {
-  // Liberation Sans has Arial's metrics and Cyrillic letters.
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSizeF(points);
-  font.setBold(true);
-  return font;
-}
 
 // An outline drawn inside the rectangle, one pixel wide, as the window layer draws shapes.
 void DrawOutline(QPainter& painter, const QRect& rect, const QColor& color) {
@@ -137,7 +130,7 @@ void frmCleaner::BuildControls() {
     l->setAttribute(Qt::WA_NoMousePropagation);
     return l;
   };
-  const QFont resultFont = ArialFont(8.25);
+  const QFont resultFont = ArialFont(8.25, /*bold=*/true);
   const QString space = SpaceText(0);
   const QString files = FilesText(0);
   Label9 = label(QStringLiteral("Сегодня:"), TwipsRect(600, 1155, 2295, 255), resultFont, kResultColor);
@@ -151,7 +144,7 @@ void frmCleaner::BuildControls() {
   Label7 = label(files, TwipsRect(6000, 1695, 2295, 315), resultFont, kResultColor);
 
   // The countdown numbers are sized to their text, from their layout corner.
-  const QFont countdownFont = ArialFont(14.25);
+  const QFont countdownFont = ArialFont(14.25, /*bold=*/true);
   Label1 = label(QStringLiteral("10"), TwipsRect(120, 1360, 330, 330), countdownFont, 0xFFFFFF);
   Label2 = label(QStringLiteral("10"), TwipsRect(8425, 1360, 330, 330), countdownFont, 0xFFFFFF);
   Label1->adjustSize();

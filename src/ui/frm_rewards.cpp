@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "ui/fonts.h"
 #include "ui/image_list.h"
 #include "ui/skin_button.h"
 #include "ui/tool_window.h"
@@ -21,10 +22,7 @@ constexpr QRgb kHatchColor = 0xE0E0E0;
 QLabel* RewardLabel(QWidget* window, const QString& text, const QRect& twips, qreal points, Qt::Alignment align) {
   auto* label = new QLabel(text, window);
   label->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-  // Liberation Sans stands in for Arial, with the same metrics and Cyrillic letters.
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSizeF(points);
-  label->setFont(font);
+  label->setFont(ArialFont(points));
   label->setAlignment(align | Qt::AlignTop);
   return label;
 }

@@ -5,6 +5,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "ui/fonts.h"
+
 namespace quovix {
 
 namespace {
@@ -25,11 +27,7 @@ QShortcut* windowKey(SkinButton* button, Qt::Key key) {
 
 }  // namespace
 
-QFont SkinButtonFont() {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSizeF(8.25);
-  return font;
-}
+QFont SkinButtonFont() { return ArialFont(8.25); }
 
 SkinButton::SkinButton(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
   setText(caption);
