@@ -61,10 +61,15 @@ void AwardExperience(MainModule& m) {
   }
 }
 
+std::optional<double> NextLevelThreshold(const ProgramState& s) {
+  if (s.Level < 1 || s.Level >= kLevelCount) return std::nullopt;
+  return s.LevelTable[s.Level + 1];
+}
+
 void CheckLevelUp(MainModule& m, RewardWindows& windows) {
   ProgramState& s = m.state;
-  // Level 25 has no next threshold; a level below 1 (no character loaded) has no table entry.
-  while (s.Level >= 1 && s.Level < kLevelCount && s.LevelTable[s.Level + 1] <= s.Experience) {
+  while (const auto next = NextLevelThreshold(s)) {
+    if (*next > s.Experience) break;
     s.Level = static_cast<int16_t>(s.Level + 1);
     if (m.SwitchOn(kGeneralSection, QStringLiteral("shownewlevel"))) {
       if (windows.SplashVisible()) windows.HideSplash();

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <optional>
+
 namespace quovix {
 
 struct MainModule;
+struct ProgramState;
 class RewardWindows;
+
+// The experience at which the level after Level begins; none at level 25, the last, nor for
+// a level outside the table.
+std::optional<double> NextLevelThreshold(const ProgramState& s);
 
 // Fills LevelTable with the 25 thresholds.
 void InitLevelTable(MainModule& m);

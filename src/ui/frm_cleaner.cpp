@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/main_module.h"
+#include "game/experience.h"
 #include "game/skins.h"
 #include "settings/value_forms.h"
 #include "stats/clean_log.h"
@@ -319,11 +320,11 @@ void frmCleaner::DrawRateBar() {
 void frmCleaner::DrawExpBar() {
   ProgramState& s = m_.state;
   // Level 25 has no next threshold: its bar stands full.
-  const bool hasNext = s.Level >= 0 && s.Level < kLevelCount;
-  if (!hasNext) {
+  const auto next = NextLevelThreshold(s);
+  if (!next) {
     s.ExpFraction = 1;
   } else if (s.Experience > 0) {
-    s.ExpFraction = RoundHalfEven(s.Experience / s.LevelTable[s.Level + 1], 2);
+    s.ExpFraction = RoundHalfEven(s.Experience / *next, 2);
   } else {
     s.ExpFraction = 0;
   }
@@ -337,7 +338,7 @@ void frmCleaner::PlayExpBar() {
   picExpBar->SetWidthTwips(1);
   // Level 25 has no next threshold to show: the tooltip names the experience alone.
   QString tip = NumberText(s.Experience);
-  if (s.Level >= 0 && s.Level < kLevelCount) tip += QLatin1Char('/') + NumberText(s.LevelTable[s.Level + 1]);
+  if (const auto next = NextLevelThreshold(s)) tip += QLatin1Char('/') + NumberText(*next);
   picExpBar->setToolTip(tip);
   tmrExpBar->start();
 }
