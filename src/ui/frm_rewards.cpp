@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include "ui/fonts.h"
 #include "ui/image_list.h"
@@ -14,8 +13,6 @@ namespace quovix {
 
 namespace {
 
-constexpr int kButtonFace = 1;
-constexpr int kButtonFacePressed = 2;
 constexpr int kStarPicture = 18;
 constexpr QRgb kHatchColor = 0xE0E0E0;
 
@@ -40,8 +37,7 @@ RewardWindow::RewardWindow(const ImageList& pictures, int widthTwips, int height
   okButton = PlaceSkinButton(*this, QStringLiteral("OK"), okLeftTwips, okTopTwips);
   okButton->setAkeyreturn(true);
   okButton->setAkeyescape(true);
-  okButton->setPicStd(pictures.Picture(kButtonFace));
-  okButton->setPicDown(pictures.Picture(kButtonFacePressed));
+  DressSkinButton(*okButton, pictures);
   // The countdown goes on in the hidden window until it reaches 0 by itself.
   connect(okButton, &SkinButton::clicked, this, &QWidget::hide);
 }
@@ -59,11 +55,7 @@ void RewardWindow::showEvent(QShowEvent* event) {
   // Each showing starts the countdown afresh; the caption keeps its last text until the tick.
   CloseCountdown = kCountdownStart;
   timer_->start();
-  if (const QScreen* screen = this->screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this);
   okButton->setFocus();
   QDialog::showEvent(event);
 }

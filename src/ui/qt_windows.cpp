@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QScreen>
 #include <QWindow>
 
 #include "app/main_module.h"
@@ -13,25 +12,14 @@
 #include "ui/frm_splash.h"
 #include "ui/frm_stat.h"
 #include "ui/skin_button.h"
+#include "ui/tool_window.h"
 
 namespace quovix {
 
 namespace {
 
-// Faces of the skinned push buttons in the picture store.
-constexpr int kButtonFace = 1;
-constexpr int kButtonFacePressed = 2;
-
 // How long the start-up waits for the window system to put the splash on screen.
 constexpr int kSplashExposeWaitMs = 500;
-
-void CentreOnScreen(QWidget& window) {
-  const QScreen* screen = window.screen();
-  if (!screen) return;
-  QRect frame = window.frameGeometry();
-  frame.moveCenter(screen->geometry().center());
-  window.move(frame.topLeft());
-}
 
 }  // namespace
 
@@ -115,12 +103,9 @@ void QtWindows::DrawRateBar() { Cleaner().DrawRateBar(); }
 void QtWindows::DrawExpBar() { Cleaner().DrawExpBar(); }
 
 void QtWindows::SkinButtons() {
-  const QPixmap face = Cleaner().ImageList1().Picture(kButtonFace);
-  const QPixmap pressed = Cleaner().ImageList1().Picture(kButtonFacePressed);
-  for (SkinButton* button : {Options().okButton, Options().cancelButton, Stat().okButton, About().okButton}) {
-    button->setPicStd(face);
-    button->setPicDown(pressed);
-  }
+  const ImageList& pictures = Cleaner().ImageList1();
+  for (SkinButton* button : {Options().okButton, Options().cancelButton, Stat().okButton, About().okButton})
+    DressSkinButton(*button, pictures);
 }
 
 void QtWindows::ShowCleanInfo() { Cleaner().ShowCleanInfo(); }

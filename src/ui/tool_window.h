@@ -4,6 +4,7 @@
 
 namespace quovix {
 
+class ImageList;
 class SkinButton;
 
 // Makes `window` a fixed tool window: caption, program icon, a client area of the given
@@ -12,5 +13,11 @@ void SetUpToolWindow(QDialog& window, const QString& caption, int widthTwips, in
 
 // A skinned push button of a dialog, placed in twips, 1500 x 375 like every one of them.
 SkinButton* PlaceSkinButton(QWidget& window, const QString& caption, int leftTwips, int topTwips);
+
+// Gives a skinned button the faces every dialog button wears: pictures 1 and 2 of the store.
+void DressSkinButton(SkinButton& button, const ImageList& pictures);
+
+// Centres a top-level window on its screen.
+void CentreOnScreen(QWidget& window);
 
 }  // namespace quovix
